@@ -1,0 +1,15 @@
+// The work of sift on one file.
+#pragma once
+
+#include <string_view>
+
+#include "common/failure.h"
+#include "sift/line_matcher.h"
+
+namespace vell {
+
+// Prints each matching line behind the file's name and a colon. A file that cannot be opened, read
+// or closed is reported here and gives a failure status; any other failure passes out.
+[[nodiscard]] exit_status scan_file(line_matcher& matcher, std::string_view name);
+
+}  // namespace vell
