@@ -119,12 +119,16 @@ void measure(const std::string& folder, const row& r) {
 int main(int argc, char** argv) {
     if (argc < 2) return 1;
     const std::string only = argc > 2 ? argv[2] : "";
-    std::puts(
-        "| work                        | against            |     ms | ratio | target |    MB | "
-        "target | met |\n"
-        "|-----------------------------|--------------------|-------:|------:|-------:|------:|----"
-        "---:|-----|");
-    for (const row& r : rows()) {
-        if (only.empty() || r.tool.front() == "bin/" + only) measure(argv[1], r);
+    std::vector<row> chosen = rows();
+    if (!only.empty())
+        std::erase_if(chosen, [&](const row& r) { return r.tool[0] != "bin/" + only; });
+    if (chosen.empty()) {
+        std::fprintf(stderr, "measure: no tool is called %s\n", only.c_str());
+        return 1;
     }
+    // clang-format off
+    std::puts("| work                        | against            |     ms | ratio | target |    MB | target | met |");
+    std::puts("|-----------------------------|--------------------|-------:|------:|-------:|------:|-------:|-----|");
+    // clang-format on
+    for (const row& r : chosen) measure(argv[1], r);
 }

@@ -1,7 +1,7 @@
 # Sourced by the other scripts: installs missing packages and keeps a build folder up to date.
 # Standard output stays untouched, since it may belong to a tool.
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(CDPATH="" cd -- "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 say() { printf 'vell: %s\n' "$*" >&2; }
 
