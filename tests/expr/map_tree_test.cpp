@@ -46,6 +46,11 @@ TEST(map_tree, rotates_into_these_shapes) {
     }
 }
 
+TEST(map_tree, replaces_the_key_along_with_the_value) {
+    const auto by_tens = [](int x, int y) { return x / 10 <=> y / 10; };
+    EXPECT_EQ(shape(map_insert(by_tens, 12, 0, map_singleton(11, 0))), "12");
+}
+
 TEST(map_tree, stays_balanced_and_agrees_with_a_plain_map) {
     std::mt19937 random(1);
     std::map<int, int> oracle;

@@ -27,7 +27,7 @@ void enter(const conditions& given) {
     limit(RLIMIT_STACK, given.stack);
     if (given.fault) {
         setenv("VELL_FAULT", given.fault, 1);
-        setenv("LD_PRELOAD", VELL_FAULTS, 1);
+        setenv("LD_PRELOAD", "./.faults", 1);  // The loader would split a path at its spaces.
         setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
     }
 }
@@ -47,6 +47,7 @@ sandbox::sandbox() {
     if (!mkdtemp(name.data())) throw_errno<io_error>(name);
     directory_ = name;
     std::filesystem::current_path(directory_);
+    std::filesystem::create_symlink(VELL_FAULTS, ".faults");
 }
 
 sandbox::~sandbox() {
