@@ -20,7 +20,7 @@ public:
     // empty or ends in a line end.
     bool read_block(input_file& input);
 
-    // Appends all that is left of the input.
+    // Appends the input's remaining lines, the last one complete.
     void read_lines(input_file& input);
 
     void drop_front(std::size_t count);

@@ -1,4 +1,4 @@
-// The lines that diff treats as unchanged.
+// Finds as many lines as possible that two files share in the same order.
 #pragma once
 
 #include "common/lines.h"

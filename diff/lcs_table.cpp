@@ -20,8 +20,7 @@ bool lcs_table::can_spare_x(std::size_t i, std::size_t j) {
     return stretch_[j - stretch_start_].is_flat_at(i - 1);
 }
 
-// The given row, and those of the rows that the lines lead to whose distance from it is a multiple
-// of keep_every.
+// Steps the row through ys. Returns the row itself and every keep_every-th row after it.
 std::vector<length_row> lcs_table::lcs_rows(length_row row, line_span ys, std::size_t keep_every) {
     std::vector<length_row> rows{row};
     for (std::size_t j = 1; j <= ys.size(); ++j) {

@@ -18,6 +18,7 @@
 
 namespace vell {
 
+// A fixed number of bits, packed so that length_row can add them as one long integer.
 class bit_vector {
 public:
     bit_vector(std::size_t size, bool value)

@@ -6,7 +6,7 @@ namespace vell {
 namespace {
 
 // A line is frequent when it makes up more than one in this many. That bounds the number of masks,
-// and keeps making any other mask cheaper than the step that uses it.
+// and a rare line's mask costs less to build than the step that uses it.
 constexpr std::size_t frequent_share = 256;
 
 void flip_all(bit_vector& mask, std::span<const std::size_t> positions) {

@@ -19,7 +19,8 @@ transition_row dense_transition_row(state_row row) {
     return dense_row(merge_sort(by_code, std::move(row.edges)), absent, code_count);
 }
 
-// Each row is released as soon as it is laid out, so a large automaton is never held twice.
+// Each row is released as soon as it is laid out, so the table takes the place of the rows in
+// memory.
 std::vector<transition_row> transition_table(std::deque<state_row> rows) {
     const auto by_state = compare_on(std::less_equal{}, &state_row::state);
     std::vector<transition_row> table;

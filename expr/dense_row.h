@@ -1,4 +1,4 @@
-// Lays a sparse list of (index, value) pairs out as a list with a value at every index.
+// Fills the gaps between (index, value) pairs, so that a value can be found by its position.
 #pragma once
 
 #include <cstddef>

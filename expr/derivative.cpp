@@ -8,8 +8,8 @@
 namespace vell {
 namespace {
 
-// Whether any of the expressions does. The items of an Alt wait their turn in the loop, so that
-// alternations cost no call depth however they nest.
+// Whether any of the expressions matches the empty string. The items of an Alt wait their turn in
+// the loop, so that alternations cost no call depth however they nest.
 bool accepts_empty_list(std::span<const regexp> worklist) {
     std::vector<std::span<const regexp>> waiting;
     const auto accepts = [&](const regexp& r) {

@@ -1,5 +1,5 @@
-// The two questions that an automaton is made from: whether an expression matches the empty
-// string, and what it matches once a character has been read.
+// Derivatives: the expression that remains after one character. They are the states of an
+// automaton, and a state accepts when what remains may be empty.
 #pragma once
 
 #include <array>

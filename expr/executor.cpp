@@ -33,8 +33,8 @@ parse_kont chosen(const action<either>& act, const parse_kont& next) {
     return KApply1{[act](const parse_value& value) { return act(Side{value}); }, next};
 }
 
-// An expression that succeeds leaves one value above the stack that it started from. One that fails
-// hands its failure continuation the input and the stack that it started from.
+// Every case keeps one bargain: success adds a single value to the stack, and failure leaves input
+// and stack as they were. That is why no grammar gets the machine stuck.
 parse_state evaluate(const grammar& language, const SEval& state) {
     const parse_input input = state.input;
     const value_stack& stack = state.stack;

@@ -22,24 +22,24 @@ struct stack_cell {
     value_stack below;
 };
 
-// What to do next with the current input and stack.
+// The rest of the run, as data.
 using parse_kont = shared_variant<struct KEval, struct KApply1, struct KApply2, struct KRestore,
                                   struct KCollect, struct KRepeat, struct KSucceed, struct KFail>;
 
-// Evaluate an expression from here.
+// Start on an expression that was put off.
 struct KEval {
     parse_expr expr;
     parse_kont success;
     parse_kont failure;
 };
 
-// Replace the top value.
+// Pass the newest value through an action.
 struct KApply1 {
     action<parse_value> act;
     parse_kont next;
 };
 
-// Replace the two top values by one.
+// Combine the two newest values, the older as the first argument.
 struct KApply2 {
     action<parse_value, parse_value> act;
     parse_kont next;
@@ -52,7 +52,7 @@ struct KRestore {
     parse_kont next;
 };
 
-// Replace the topmost marker and the values above it by one value.
+// End a Many: hand its action all the values since its marker.
 struct KCollect {
     action<value_list> act;
     parse_kont next;

@@ -44,7 +44,7 @@ struct exploration {
 
 // Explores the expressions of the worklist, first to last, and all that they lead to, apart from
 // those already seen. Taking an expression off the worklist costs a step even if it has been seen.
-// Absent unless a step is left over at the end.
+// Absent when the budget runs out, even if it does so with the last expression.
 std::optional<exploration> explore_states(seen_set seen, regexp_list worklist, explore_acc acc,
                                           step_count budget);
 

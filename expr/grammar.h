@@ -14,7 +14,7 @@
 
 namespace vell {
 
-// What every parsing expression yields. It is absent for a token that only marks a place.
+// The result of a parsing expression. Punctuation, such as a bracket, has an absent one.
 using parse_value = std::optional<regexp>;
 using value_list = std::vector<parse_value>;
 
@@ -57,7 +57,7 @@ struct AnyChar {
     action<input_item> act;
 };
 
-// One item whose character passes the test.
+// One item, if the test accepts its character.
 struct Token {
     char_test test;
     action<input_item> act;

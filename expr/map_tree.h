@@ -1,4 +1,4 @@
-// A persistent ordered map: an insertion returns a new tree and leaves the old one as it was.
+// A persistent ordered map. Inserting copies one path and shares the rest with the old tree.
 // All operations on one tree take the same three-way comparator, and call it with the key that
 // they were given first and a node's key second.
 #pragma once

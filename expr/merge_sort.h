@@ -1,5 +1,4 @@
-// A stable merge sort. Its predicate `le` is a less-or-equal test: le(a, b) says that a may stand
-// before b.
+// A stable merge sort. The predicate `le` is <=, not <: it must hold for equal elements.
 #pragma once
 
 #include <cstddef>
@@ -72,7 +71,7 @@ auto merge_sort(Le le, List xs) {
     return merge_sort_steps::sort_prefix(le, std::ssize(xs), xs.begin());
 }
 
-// Turns a predicate on keys into one on the values that carry them.
+// Compares elements by a key, which may be a function or a pointer to a member.
 template <class Compare, class Key>
 auto compare_on(Compare compare, Key key) {
     return [=](const auto& x, const auto& y) {

@@ -1,4 +1,4 @@
-// The one canonical tree of an expression, and the constructors that keep a tree canonical.
+// Simplifies expressions, so that trivially different spellings become equal trees.
 // An expression has only finitely many derivatives in this form, so its automaton is finite.
 //
 // In a normal form:

@@ -58,8 +58,8 @@ ordering compare_pairs(pair_worklist& worklist) {
     while (!worklist.empty()) {
         const auto [x, y] = worklist.back();
         worklist.pop_back();
-        if (const ordering order = compare_roots(*x, *y, worklist); std::is_neq(order))
-            return order;
+        const ordering order = compare_roots(*x, *y, worklist);
+        if (std::is_neq(order)) return order;
     }
     return ordering::equal;
 }

@@ -12,28 +12,28 @@ namespace vell {
 using regexp = shared_variant<struct Chars, struct Seq, struct Repeat, struct Alt, struct Not>;
 using regexp_list = std::vector<regexp>;
 
-// One character out of the set.
+// A single character, any member of the set.
 struct Chars {
     charset set;
 };
 
-// A string of the first, then a string of the second.
+// Concatenation.
 struct Seq {
     regexp first;
     regexp second;
 };
 
-// Zero or more strings of the body.
+// The body any number of times, none included.
 struct Repeat {
     regexp body;
 };
 
-// A string of any one item.
+// The union of the items.
 struct Alt {
     regexp_list items;
 };
 
-// Every string that the body does not match.
+// The complement of the body.
 struct Not {
     regexp body;
 };

@@ -1,4 +1,4 @@
-// The work of sift on one file.
+// Searches one file and prints what it finds.
 #pragma once
 
 #include <string_view>
@@ -8,7 +8,7 @@
 
 namespace vell {
 
-// Prints each matching line behind the file's name and a colon. A file that cannot be opened, read
+// Prints the matching lines as "NAME:LINE". A file that cannot be opened, read
 // or closed is reported here and gives a failure status; any other failure passes out.
 [[nodiscard]] exit_status scan_file(line_matcher& matcher, std::string_view name);
 

@@ -23,12 +23,14 @@ std::size_t partition(Less& less, std::vector<T>& array, const T pivot, std::siz
         while (less(pivot, array.at(j))) --j;
         return j;
     };
-    for (std::size_t i = lo, j = hi;; ++i, --j) {
-        i = scan_up(i);
-        j = scan_down(j);
-        if (i >= j) return j;
+    std::size_t i = scan_up(lo);
+    std::size_t j = scan_down(hi);
+    while (i < j) {
         std::swap(array.at(i), array.at(j));
+        i = scan_up(i + 1);
+        j = scan_down(j - 1);
     }
+    return j;
 }
 
 // Nesting into the smaller side keeps the depth logarithmic whatever the pivots were.

@@ -13,7 +13,7 @@ using tree = map_tree<int, int>;
 using entries = std::vector<std::pair<int, int>>;
 constexpr std::compare_three_way compare;
 
-// "(left key right)", a bare key for a node without children, and a dot for a leaf.
+// The tree on one line: "((1 2 .) 3 4)" has 3 at its root and nothing to the right of 2.
 std::string shape(const tree& t) {
     if (!t) return ".";
     if (t->size == 1) return std::to_string(t->key);

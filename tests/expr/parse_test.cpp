@@ -45,7 +45,7 @@ TEST(parse, takes_a_special_byte_only_escaped_and_any_other_only_bare) {
     constexpr std::string_view specials = "$()*+.?[\\]^`{|}~";
     for (const char_code code : alphabet) {
         const std::string byte(1, static_cast<char>(code));
-        if (byte == "." || byte == "d") continue;  // These two mean something both ways.
+        if (byte == "." || byte == "d") continue;  // These parse both bare and escaped.
         const bool special = specials.find(byte) != specials.npos;
         EXPECT_EQ(parsed(byte), special ? rejected : byte) << code;
         EXPECT_EQ(parsed('\\' + byte), special ? byte : rejected) << code;
