@@ -23,7 +23,7 @@ TEST_F(sort, prints_the_lines_of_all_files_in_byte_order) {
     EXPECT_EQ(run({"sort"}), prints(""));
 }
 
-// Unshuffled, these lines would take half a million million comparisons: the test would not end.
+// Without the shuffle these lines would cost some 10^11 comparisons.
 TEST_F(sort, leaves_a_large_sorted_file_as_it_is) {
     std::string text;
     for (int i = 1'000'000; i < 2'000'000; ++i) text += std::to_string(i) + '\n';
