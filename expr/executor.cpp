@@ -48,9 +48,7 @@ parse_state evaluate(const grammar& language, const SEval& state) {
     };
 
     return state.expr.match_to<parse_state>(
-        [&](const Empty& e) {
-            return SApply{success, input, push(e.value, stack)};
-        },
+        [&](const Empty& e) { return SApply{success, input, push(e.value, stack)}; },
         [&](const AnyChar& e) { return consume_if(!input.empty(), e.act); },
         [&](const Token& e) {
             return consume_if(!input.empty() && e.test(input.front().character), e.act);
@@ -83,9 +81,7 @@ parse_state apply(const SApply& state) {
     const value_stack& stack = state.stack;
 
     return state.kont.match_to<parse_state>(
-        [&](const KEval& k) {
-            return SEval{k.expr, input, stack, k.success, k.failure};
-        },
+        [&](const KEval& k) { return SEval{k.expr, input, stack, k.success, k.failure}; },
         [&](const KApply1& k) -> parse_state {
             if (!has_value_on_top(stack)) return SStuck{};
             return SApply{k.next, input, push(k.act(*stack->entry), stack->below)};
@@ -95,12 +91,8 @@ parse_state apply(const SApply& state) {
             const stack_cell& deeper = *stack->below;
             return SApply{k.next, input, push(k.act(*deeper.entry, *stack->entry), deeper.below)};
         },
-        [&](const KRestore& k) {
-            return SApply{k.next, k.input, k.stack};
-        },
-        [&](const KCollect& k) {
-            return SApply{k.next, input, collect_values(k.act, stack)};
-        },
+        [&](const KRestore& k) { return SApply{k.next, k.input, k.stack}; },
+        [&](const KCollect& k) { return SApply{k.next, input, collect_values(k.act, stack)}; },
         [&](const KRepeat& k) {
             return SEval{k.body, input, stack, state.kont, KCollect{k.act, k.next}};
         },

@@ -21,6 +21,7 @@ TEST(automaton, numbers_states_as_met_and_explores_them_depth_first) {
     EXPECT_EQ(acc.next_state, number);
 
     std::vector<state_number> last_explored_first;
+    last_explored_first.reserve(acc.rows.size());
     for (const state_row& row : acc.rows) last_explored_first.push_back(row.state);
     EXPECT_EQ(last_explored_first, (std::vector<state_number>{6, 3, 5, 4, 2, 1, 0}));
 }

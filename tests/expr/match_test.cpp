@@ -46,6 +46,7 @@ TEST(match, agrees_with_a_naive_matcher_on_every_small_expression_and_short_text
 TEST(match, marks_as_settled_only_the_states_that_nothing_leaves) {
     const run_tables tables = make_run_tables(expr("seq(a,repeat(.))")).value();
     std::vector<bool> settled;
+    settled.reserve(tables.flags.size());
     for (const auto& flags : tables.flags) settled.push_back(flags.settled);
     EXPECT_EQ(settled, (std::vector{false, true, true}));
 }

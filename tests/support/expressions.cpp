@@ -80,9 +80,7 @@ regexp expr(std::string_view notation) { return take_expr(notation); }
 std::string show(const regexp& r) {
     if (r == epsilon_expr) return "eps";
     return r.match([](const Chars& chars) { return show_set(chars.set); },
-                   [](const Seq& seq) {
-                       return show_node("seq", {seq.first, seq.second});
-                   },
+                   [](const Seq& seq) { return show_node("seq", {seq.first, seq.second}); },
                    [](const Repeat& repeat) { return show_node("repeat", {repeat.body}); },
                    [](const Alt& alt) { return show_node("alt", alt.items); },
                    [](const Not& negation) { return show_node("not", {negation.body}); });
