@@ -13,11 +13,7 @@
 
 namespace vell {
 
-#ifdef __SANITIZE_ADDRESS__
-inline constexpr bool sanitized = true;
-#else
-inline constexpr bool sanitized = false;
-#endif
+inline constexpr bool sanitized = VELL_SANITIZE;
 
 inline constexpr rlim_t megabyte = rlim_t{1} << 20;
 
