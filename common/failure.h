@@ -12,10 +12,12 @@ namespace vell {
 
 enum class exit_status { Success = 0, OutOfMemory = 1, CallDepthExceeded = 2, Failure = 3 };
 
-// A request that the system refused. what() is "SUBJECT: REASON".
+// A request for input or output that was refused. what() is "SUBJECT: REASON".
 struct io_error : std::runtime_error {
+    io_error(std::string_view subject, const char* reason)
+        : runtime_error(std::string(subject) + ": " + reason) {}
     io_error(std::string_view subject, int error_number)
-        : runtime_error(std::string(subject) + ": " + std::strerror(error_number)) {}
+        : io_error(subject, std::strerror(error_number)) {}
 };
 
 // A named file could not be opened.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/failure.h"
+#include "common/output.h"
 
 namespace vell {
 
@@ -17,6 +18,12 @@ input_file::input_file(std::string_view name)
 
 input_file::~input_file() {
     if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+void input_file::refuse_own_output() const {
+    if (is_nonempty_output_file(descriptor_)) {
+        throw read_error(name_, "Same file as standard output");
+    }
 }
 
 std::size_t input_file::read(std::span<char> buffer) {

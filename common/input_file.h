@@ -1,4 +1,4 @@
-// A named file, open for reading. It may be a pipe or a device: nothing here asks for its size.
+// A named file, open for reading. It may be a pipe or a device: reading never relies on its size.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +15,10 @@ public:
     input_file(const input_file&) = delete;
     input_file& operator=(const input_file&) = delete;
     ~input_file();
+
+    // Throws read_error if the file is standard output too, unless it is empty. A tool that prints
+    // while it reads calls this first, or it might never reach the end.
+    void refuse_own_output() const;
 
     // Makes one request and returns how many bytes it gave, 0 at the end. Throws read_error.
     std::size_t read(std::span<char> buffer);

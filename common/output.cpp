@@ -1,5 +1,6 @@
 #include "common/output.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,6 +50,17 @@ void write_buffered(std::string_view bytes) {
 
 // The buffer is emptied first, so that bytes which were refused are not offered again.
 void flush_output() { write_standard_output({buffer.data(), std::exchange(buffered, 0)}); }
+
+bool is_nonempty_output_file(int descriptor) {
+    // A file is given this number only when there is no standard output.
+    if (descriptor == STDOUT_FILENO) return false;
+
+    struct stat output = {};
+    struct stat file = {};
+    if (::fstat(STDOUT_FILENO, &output) != 0 || ::fstat(descriptor, &file) != 0) return false;
+    const bool same_file = file.st_dev == output.st_dev && file.st_ino == output.st_ino;
+    return same_file && S_ISREG(file.st_mode) && (file.st_size > 0 || buffered > 0);
+}
 
 void write_standard_error(std::string_view bytes) noexcept { write_all(STDERR_FILENO, bytes); }
 

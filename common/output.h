@@ -17,6 +17,10 @@ void write_unbuffered(std::string_view bytes);
 void write_buffered(std::string_view bytes);
 void flush_output();
 
+// Whether the descriptor is open on the regular file that standard output goes to, and that file
+// has bytes in it. Those that still wait in the buffer count.
+bool is_nonempty_output_file(int descriptor);
+
 // Writes to standard error at once. A failure is ignored: there is nowhere left to report it.
 void write_standard_error(std::string_view bytes) noexcept;
 

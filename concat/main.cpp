@@ -25,6 +25,7 @@ void copy_stream(input_file& input) {
 void copy_files(argument_list names) {
     for (const std::string_view name : names) {
         input_file input(name);
+        input.refuse_own_output();
         copy_stream(input);
         input.close();
     }

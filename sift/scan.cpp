@@ -25,6 +25,7 @@ void scan_lines(line_matcher& matcher, std::string_view prefix, input_file& inpu
 exit_status scan_file(line_matcher& matcher, std::string_view name) {
     try {
         input_file input(name);
+        input.refuse_own_output();
         scan_lines(matcher, std::string(name) + ':', input);
         input.close();
         return exit_status::Success;

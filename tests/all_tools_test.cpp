@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <tuple>
 
 #include "tests/support/sandbox.h"
 
@@ -52,6 +53,49 @@ TEST_F(all_tools, leave_a_broken_pipe_to_its_signal) {
         EXPECT_EQ(run(words, {.output = ends[1]}), fails_with("", -SIGPIPE)) << words[0];
     }
     close(ends[1]);
+}
+
+TEST_F(all_tools, that_print_while_they_read_refuse_their_own_output) {
+    write_file("out", "");
+    std::filesystem::create_hard_link("out", "hard");
+    std::filesystem::create_symlink("out", "soft");
+    const auto refused = [](const char* tool, const std::string& name, const char* out) {
+        return outcome{out, message(tool, name + ": Same file as standard output"), 3};
+    };
+
+    // The command, what "out" holds before the command is appended to it, and the result.
+    const std::tuple<command, const char*, outcome> cases[] = {
+        {{"concat", "f", "out", "f"}, "", refused("concat", "out", "b\na")},
+        {{"concat", "hard"}, "x\n", refused("concat", "hard", "x\n")},
+        {{"concat", "out", "f"}, "", prints("b\na")},
+        {{"sift", "a", "f", "out", "f"}, "", refused("sift", "out", "f:a\nf:a\n")},
+        {{"sift", ".*", "soft"}, "x\n", refused("sift", "soft", "x\n")},
+        {{"sift", "x", "f", "out"}, "", prints("")},
+        {{"sort", "out"}, "x\n", prints("x\nx\n")},
+        {{"diff", "out", "empty"}, "x\n", prints("x\n0d0\n< x\n")},
+        {{"patch", "out", "empty"}, "x\n", prints("x\nx\n")},
+    };
+    const conditions appending{.output = open("out", O_WRONLY | O_APPEND)};
+    for (const auto& [words, before, expected] : cases) {
+        write_file("out", before);
+        outcome result = run(words, appending);
+        result.out = read_file("out");
+        EXPECT_EQ(result, expected) << testing::PrintToString(words);
+    }
+    close(appending.output);
+}
+
+TEST_F(all_tools, take_neither_a_device_nor_a_closed_output_for_their_own_file) {
+    const conditions discarding{.output = open("/dev/null", O_WRONLY)};
+    EXPECT_EQ(run({"sift", ".*", "f", "/dev/null"}, discarding), prints(""));
+    close(discarding.output);
+
+    const auto concat_without_output = [] {
+        close(STDOUT_FILENO);
+        return execl(VELL_BIN "/concat", "concat", "f", nullptr);
+    };
+    EXPECT_EQ(run_process(concat_without_output),
+              fails_with(message("concat", "write error: Bad file descriptor")));
 }
 
 TEST_F(all_tools, report_a_line_that_outgrows_the_memory) {

@@ -25,6 +25,7 @@ void enter(const conditions& given) {
     std::signal(SIGPIPE, SIG_DFL);
     limit(RLIMIT_AS, given.memory);
     limit(RLIMIT_STACK, given.stack);
+    limit(RLIMIT_FSIZE, given.file_size);
     if (given.fault) {
         setenv("VELL_FAULT", given.fault, 1);
         setenv("LD_PRELOAD", "./.faults", 1);  // The loader would split a path at its spaces.

@@ -35,6 +35,7 @@ struct conditions {
     int output = -1;              // A descriptor to use as standard output.
     rlim_t memory = 0;            // Limits in bytes, 0 for none.
     rlim_t stack = 8 * megabyte;
+    rlim_t file_size = 16 * megabyte;  // A tool that prints without end must not fill the disk.
 };
 
 using command = std::vector<std::string>;
