@@ -53,6 +53,14 @@ TEST_F(sift, goes_on_after_a_file_that_fails) {
               (outcome{"f:a\nf:a\n", error + error, 3}));
 }
 
+TEST_F(sift, reads_a_file_that_is_larger_than_its_memory) {
+    if (sanitized) GTEST_SKIP() << "the sanitizers need room of their own";
+    std::string text;
+    while (text.size() < 32 * megabyte) text += "a short line\n";
+    write_file("f", text + "last\n");
+    EXPECT_EQ(run({"sift", "last", "f"}, {.memory = 16 * megabyte}), prints("f:last\n"));
+}
+
 TEST_F(sift, takes_long_and_deep_patterns) {
     const std::string literal = random_letters(10'000);
     std::string words = "word";
