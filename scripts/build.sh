@@ -28,6 +28,16 @@ require() {
   { "${apt[@]}" update && "${apt[@]}" install --no-install-recommends "${missing[@]}"; } </dev/null >&2
 }
 
+# clear_if_moved FOLDER: empties a build folder that was made for another place, as CMake would
+# refuse it. The lock stays, since others may be waiting on it.
+clear_if_moved() {
+  local cache=$1/CMakeCache.txt
+  [[ -f $cache ]] || return 0
+  [[ $(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache") -ef $root &&
+    $(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache") -ef $1 ]] ||
+    find "$1/" -mindepth 1 ! -name lock -delete
+}
+
 # build NAME TARGET [CMAKE_OPTION...]: builds TARGET in build/NAME, silently unless that fails.
 # The lock lets both ends of a pipeline ask for a build at once.
 build() {
@@ -35,7 +45,7 @@ build() {
   shift 2
   mkdir -p "$folder" || return
   (
-    flock 9 && require g++ cmake make || exit
+    flock 9 && require g++ cmake make && clear_if_moved "$folder" || exit
     if ! {
       cmake -S "$root" -B "$folder" "$@" &&
         cmake --build "$folder" --target "$target" --parallel "$(nproc)"
