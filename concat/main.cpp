@@ -10,7 +10,7 @@
 namespace vell {
 namespace {
 
-// Returns the block's length, 0 at the end of the input.
+// Says how many bytes it moved; none means that the file is used up.
 std::size_t copy_block(input_file& input) {
     std::array<char, block_size> block;
     const std::size_t length = input.read(block);

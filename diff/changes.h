@@ -6,8 +6,8 @@
 //   ---        only in a change
 //   > new      the added lines
 //
-// A range is the number of lines before it and, if it holds several, a comma and the number of
-// lines up to its end.
+// Numbers name the gaps between lines, with 0 at the top of the file. "1,3" spans gap 1 to gap 3;
+// a range of one line or none gives only the gap where it opens.
 #pragma once
 
 #include <string>
